@@ -4,6 +4,7 @@
 
 #include "app/application_creation.h"
 #include "app/display_check.h"
+#include "app/first_shown.h"
 #include "app/preload.h"
 #include "app/window_placement.h"
 #include "platform/event_delivery.h"
@@ -13,6 +14,13 @@
 #include "window/pictures.h"
 
 namespace app {
+
+namespace {
+
+// When the anthem starts should the window not have shown by then.
+constexpr std::chrono::milliseconds kSoundAtTheLatest{1000};
+
+} // namespace
 
 int runApplication(int argc, char** argv, const DisplayTarget& target)
 {
@@ -25,7 +33,11 @@ int runApplication(int argc, char** argv, const DisplayTarget& target)
     QApplication::setWindowIcon(window::programIcon());
 
     platform::EventDelivery delivery;
-    platform::QtRuntime runtime(delivery);
+    // The game asks for the anthem as the window is made; it starts as the
+    // window first shows. Loading the sound system before then would hold
+    // the library loader's lock while Qt loads its plugins and starts its
+    // threads, and take a core from the window's making.
+    platform::QtRuntime runtime(delivery, sound::SoundPlayer::Start::OnRelease);
     preload.waitForFonts();
     window::Form1 form(runtime, delivery);
     runtime.setDialogParent(&form);
@@ -33,6 +45,7 @@ int runApplication(int argc, char** argv, const DisplayTarget& target)
         return delivery.exitStatus();
     placeOnScreen(form);
     form.show();
+    whenFirstShown(form, kSoundAtTheLatest, [&runtime] { runtime.startSound(); });
     const int status = QApplication::exec();
     return delivery.programEnding() ? delivery.exitStatus() : status;
 }

@@ -2,15 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "sound/preload.h"
-
 namespace app {
 
 StartUpPreload::StartUpPreload()
     : helper_([this] {
           FcInit();
           fontsRead_.count_down();
-          sound::preload();
       })
 {
 }

@@ -5,12 +5,11 @@
 
 namespace app {
 
-// Start-up work that needs no display, done by one helper thread while the
-// program connects to the display and builds its window: first the machine's
-// font configuration, the largest single cost of the window's first text;
-// then the sound library, which the anthem needs a moment later. One thread,
-// in that order, so that the helper takes as little as it can from the
-// display server and the window on a machine with few cores.
+// Start-up work that needs no display, done by a helper thread while the
+// program connects to the display: reading the machine's font configuration,
+// the largest single cost of the window's first text. Nothing else: anything
+// that loads a library here (SDL, for one) holds the loader's lock, which the
+// main thread needs to load Qt's plugins and to start each of its threads.
 class StartUpPreload {
 public:
     StartUpPreload();

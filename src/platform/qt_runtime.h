@@ -15,7 +15,11 @@ namespace platform {
 // Its boxes and its end are told to the delivery that runs the game's handlers.
 class QtRuntime final : public game::Runtime {
 public:
-    explicit QtRuntime(EventDelivery& delivery) : delivery_(delivery) {}
+    explicit QtRuntime(EventDelivery& delivery,
+                       sound::SoundPlayer::Start soundStart = sound::SoundPlayer::Start::Now)
+        : delivery_(delivery), sound_(nullptr, soundStart)
+    {
+    }
 
     // The window the boxes belong to, so they open centred over it.
     void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
@@ -23,6 +27,8 @@ public:
     void msgBox(std::string_view prompt, game::BoxStyle style,
                 std::optional<std::string_view> title) override;
     void playSound(const std::string& fullPath) override;
+    // Lets a runtime made with its sound held play; its latest sound starts now.
+    void startSound() { sound_.release(); }
     void randomize() override;
     float rnd() override;
     std::string appPath() override;

@@ -1,5 +1,4 @@
 #include "sound/sdl_audio_library.h"
-#include "sound/preload.h"
 
 #include <dlfcn.h>
 #include <optional>
@@ -58,11 +57,6 @@ const SdlAudioLibrary* sdlAudio()
 std::string sdlAudioFailure()
 {
     return loaded().failure;
-}
-
-void preload()
-{
-    loaded();
 }
 
 } // namespace sound

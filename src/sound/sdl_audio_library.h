@@ -29,8 +29,7 @@ namespace sound {
 // SDL, loaded by name once the program runs rather than linked: SDL and the
 // thirty-odd libraries it brings (sound servers, codecs, window systems) would
 // otherwise hold up every start by several milliseconds before main. The
-// start-up helper loads it while the program connects to the display
-// (sound/preload.h).
+// sound service's worker loads it for the first sound.
 struct SdlAudioLibrary {
 #define EUROPA_SDL_DECLARE(name) decltype(&::SDL_##name) name = nullptr;
     EUROPA_SDL_AUDIO_FUNCTIONS(EUROPA_SDL_DECLARE)

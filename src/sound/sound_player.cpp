@@ -17,6 +17,7 @@ struct SoundPlayerState {
     std::condition_variable wake;     // a request, or the player going away
     std::condition_variable finished; // the worker has let the device go
     std::optional<std::string> pending;
+    bool held = false; // requests wait until release()
     bool stopping = false;
     bool done = false;
 };
@@ -194,7 +195,9 @@ enum class Wake {
 // then whether the device can be let go; otherwise it sleeps until asked.
 Wake waitForWork(State& s, std::unique_lock<std::mutex>& lock, bool soundJustStarted)
 {
-    const auto asked = [&s] { return s.shared.stopping || s.shared.pending.has_value(); };
+    const auto asked = [&s] {
+        return s.shared.stopping || (s.shared.pending.has_value() && !s.shared.held);
+    };
     bool woken = true;
     if (soundJustStarted)
         woken = asked();
@@ -275,11 +278,18 @@ void run(const std::shared_ptr<SoundPlayerState>& state, const std::shared_ptr<P
     s.shared.finished.notify_all();
 }
 
+std::shared_ptr<SoundPlayerState> newState(SoundPlayer::Start start)
+{
+    auto state = std::make_shared<SoundPlayerState>();
+    state->held = start == SoundPlayer::Start::OnRelease;
+    return state;
+}
+
 } // namespace
 
-SoundPlayer::SoundPlayer(std::shared_ptr<PlayerWatch> watch)
+SoundPlayer::SoundPlayer(std::shared_ptr<PlayerWatch> watch, Start start)
     : watch_(std::move(watch)),
-      state_(std::make_shared<SoundPlayerState>()),
+      state_(newState(start)),
       worker_([state = state_, watch = watch_] { run(state, watch); })
 {
 }
@@ -310,6 +320,15 @@ void SoundPlayer::play(const std::string& path)
     state_->wake.notify_one();
     if (replaced && watch_)
         watch_->handled(PlayerWatch::Outcome::Replaced);
+}
+
+void SoundPlayer::release()
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->held = false;
+    }
+    state_->wake.notify_one();
 }
 
 } // namespace sound

@@ -42,9 +42,16 @@ public:
 // whatever is still playing. A file that is missing, not a regular file, too
 // large or not a playable WAV is silence, and so is a machine without any
 // audio device.
+//
+// A player made to start on release takes requests at once but touches the
+// sound system only once release() is called, and then plays the latest
+// request: loading SDL and opening a device cost the machine several
+// milliseconds of both cores, which the program keeps for drawing its window.
 class SoundPlayer {
 public:
-    explicit SoundPlayer(std::shared_ptr<PlayerWatch> watch = nullptr);
+    enum class Start { Now, OnRelease };
+
+    explicit SoundPlayer(std::shared_ptr<PlayerWatch> watch = nullptr, Start start = Start::Now);
     // Returns promptly even when the worker is stuck in the sound system
     // (a server that never answers holds it for half a minute): the worker is
     // then left to finish on its own.
@@ -53,6 +60,8 @@ public:
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     void play(const std::string& path);
+    // Lets a player made to start on release begin; does nothing otherwise.
+    void release();
 
 private:
     std::shared_ptr<PlayerWatch> watch_;

@@ -187,6 +187,25 @@ TEST_F(DiskDevice, ALaterSoundCutsOffTheEarlierOne)
     EXPECT_NEAR(last->hertz, 880.0, 880.0 * 0.02);
 }
 
+// A player held at start takes requests but leaves the sound system alone
+// until it is released, and then plays the latest of them.
+TEST_F(DiskDevice, AHeldPlayerPlaysOnlyItsLatestSoundOnceReleased)
+{
+    WatchedSoundPlayer player(sound::SoundPlayer::Start::OnRelease);
+    player.play(wav("first.wav", {}, 440.0, 0.5));
+    player.play(wav("latest.wav", {}, 880.0, 0.2));
+    EXPECT_FALSE(player.waitUntilIdle(300ms)) << "a held request was handled";
+    EXPECT_FALSE(fs::exists(output())) << "the device was opened while held";
+
+    player.release();
+    ASSERT_TRUE(player.waitUntilIdle(kWorkerLimit));
+    EXPECT_EQ(player.tally().played, 1U);
+    EXPECT_EQ(player.tally().replaced, 1U);
+    const auto heard = testsupport::measureTone(recordUntilQuiet(), kDeviceRate);
+    ASSERT_TRUE(heard);
+    EXPECT_NEAR(heard->hertz, 880.0, 880.0 * 0.02);
+}
+
 // A sound far longer than what is queued at a time reaches the device whole,
 // each second in its place, at the pace a sound card takes it.
 TEST_F(DiskDevice, ALongSoundArrivesWholeAndInOrder)

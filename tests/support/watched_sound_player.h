@@ -22,7 +22,10 @@ public:
         std::uint64_t queuedFrames = 0; // every sound together, at the device's rate
     };
 
-    WatchedSoundPlayer() : WatchedSoundPlayer(std::make_shared<Watch>()) {}
+    explicit WatchedSoundPlayer(Start start = Start::Now)
+        : WatchedSoundPlayer(std::make_shared<Watch>(), start)
+    {
+    }
 
     // Blocks until every request made so far has been handled (the start of
     // its sound queued, the request dropped or replaced by a newer one) or
@@ -76,7 +79,10 @@ private:
         Tally tally_;
     };
 
-    explicit WatchedSoundPlayer(std::shared_ptr<Watch> watch) : SoundPlayer(watch), watch_(std::move(watch)) {}
+    WatchedSoundPlayer(std::shared_ptr<Watch> watch, Start start)
+        : SoundPlayer(watch, start), watch_(std::move(watch))
+    {
+    }
 
     std::shared_ptr<Watch> watch_;
 };

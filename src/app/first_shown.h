@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+class QWidget;
+
+namespace app {
+
+// Calls `then` once, on the window's thread: as the display first shows the
+// window, just before the window draws its first frame, or once `latest` has
+// passed should the window not have shown by then (opened on a desktop the
+// player is not looking at, or on a display that is slow to answer). Call it
+// once the window is shown.
+void whenFirstShown(QWidget& window, std::chrono::milliseconds latest, std::function<void()> then);
+
+} // namespace app
