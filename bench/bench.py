@@ -20,7 +20,8 @@ from quizdriver.screen import Screen
 from quizdriver.x11 import Display
 
 import stats
-from window_figures import BUTTON_POINT, QuizChallenge, Run, environment, idle_cpu_per_minute
+from window_figures import (BUTTON_POINT, QuizChallenge, Run, anthem_after_first_paint, environment,
+                            idle_cpu_per_minute)
 from xtest import Hands
 
 
@@ -77,23 +78,30 @@ def window_figures(args, bench, work):
         return [("quiz start machine default",
                  start_only(bench, [quiz], environment(work, "default")))]
 
+    def quiz_anthem():
+        return [("quiz anthem", anthem_after_first_paint(bench, [quiz], work))]
+
     def program_before():
         return zip(("before start", "before click", "before rss"),
                    start_and_click(bench, [before], disk, before_challenge))
 
+    def before_anthem():
+        return [("before anthem", anthem_after_first_paint(bench, [before], work))]
+
     figures = {}
-    kinds = [floor, quiz_with_device, quiz_with_slow_device, quiz_with_machine_default]
+    kinds = [floor, quiz_with_device, quiz_with_slow_device, quiz_with_machine_default,
+             quiz_anthem]
     if args.scale != 1:
         # On a scaled screen what grows is the pictures: the audio set-ups
         # change nothing there that the run at 1x does not already show.
-        kinds = [floor, quiz_with_device]
+        kinds = [floor, quiz_with_device, quiz_anthem]
     if args.before:
         # Another build of the quiz in the same rounds, to tell a change's own
         # cost from the machine's mood.
         before, before_fixture = prepare_program_folder(args.before, facts,
                                                         os.path.join(work, "before"))
         before_challenge = QuizChallenge(facts, before_fixture)
-        kinds.append(program_before)
+        kinds += [program_before, before_anthem]
     # A run can leave the machine warmer or busier for the next one: the order
     # changes from round to round so that no program always follows another.
     order = random.Random(1)
@@ -152,6 +160,20 @@ def before_rows(rows):
             if quiz in ("quiz start", "quiz click", "quiz rss")]
 
 
+def anthem_rows(f, at):
+    """When the anthem starts against the window's first paint, for the
+    quiz and the build given by --before."""
+    programs = [(key, what) for key, what in (("quiz anthem", "This program"),
+                                              ("before anthem", "The program before")) if key in f]
+    if not programs:
+        return []
+    lines = ["", "| The anthem's first sample, from the first paint%s | Median and spread |" % at,
+             "|---|---|"]
+    for key, what in programs:
+        lines.append("| %s | %s |" % (what, stats.describe(f[key], "ms", 1)))
+    return lines
+
+
 def report(f, scale):
     def row(what, quiz_key, floor_key, unit, target, digits=1, information="not idle"):
         quiz, floor = f[quiz_key], f[floor_key]
@@ -176,7 +198,7 @@ def report(f, scale):
         ]
         rows += before_rows(rows)
         lines = ["| Figure | Quiz | Floor | Ratio | Target | |", "|---|---|---|---|---|---|"]
-        return "\n".join(lines + [row(*r) for r in rows if r[1] in f])
+        return "\n".join(lines + [row(*r) for r in rows if r[1] in f] + anthem_rows(f, at))
 
     rows = [
         ("Start to first paint (disk audio device)", "quiz start", "floor start", "ms", 1.15),
@@ -196,6 +218,7 @@ def report(f, scale):
     rows += before_rows(rows)
     lines = ["| Figure | Quiz | Floor | Ratio | Target | |", "|---|---|---|---|---|---|"]
     lines += [row(*r) for r in rows if r[1] in f]
+    lines += anthem_rows(f, "")
     sounds = [(key, what) for key, what in (
         ("sound short", "1.2 s sound (a country), device open"),
         ("sound long", "24 s sound (the anthem), device open"),

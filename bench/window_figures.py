@@ -8,7 +8,9 @@ when Xvfb's frame buffer first shows the result.
 import ctypes
 import ctypes.util
 import os
+import select
 import subprocess
+import threading
 import time
 
 from quizdriver.ui import UiError, wait_for
@@ -183,6 +185,64 @@ def idle_cpu_per_minute(bench, programs, windows):
     finally:
         for run in runs:
             run.end()
+
+
+class AnthemEar:
+    """Listens where the quiz's audio device writes and notes when the first
+    sound arrives: SDL's disk driver writes into a FIFO a device buffer every
+    millisecond, so the first sample that is not silence comes within about a
+    millisecond of the sound service queueing it."""
+
+    def __init__(self, run_dir):
+        self.path = os.path.join(run_dir, "ear")
+        if os.path.exists(self.path):
+            os.unlink(self.path)
+        os.mkfifo(self.path)
+        # Opened first, without waiting, so that the program's open never blocks.
+        self._fd = os.open(self.path, os.O_RDONLY | os.O_NONBLOCK)
+        self._heard = None
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._listen)
+        self._thread.start()
+
+    def _listen(self):
+        while not self._stop.is_set():
+            if not select.select([self._fd], [], [], 0.01)[0]:
+                continue
+            try:
+                data = os.read(self._fd, 1 << 16)
+            except BlockingIOError:
+                continue
+            if not data:
+                time.sleep(0.0005)  # no writer yet, or it has gone
+            elif self._heard is None and any(data):
+                self._heard = time.monotonic()
+
+    def heard_at(self, timeout):
+        """The monotonic time the first sound arrived."""
+        return _wait(lambda: self._heard, timeout, "the first sound")
+
+    def close(self):
+        self._stop.set()
+        self._thread.join()
+        os.close(self._fd)
+        os.unlink(self.path)
+
+
+def anthem_after_first_paint(bench, argv, run_dir):
+    """Seconds from the quiz's first paint to the anthem's first sample
+    reaching its audio device; below zero when the sound came first."""
+    ear = AnthemEar(run_dir)
+    try:
+        env = environment(run_dir, "disk")
+        env.update({"SDL_DISKAUDIOFILE": ear.path, "SDL_DISKAUDIODELAY": "1"})
+        run = Run(bench, argv, env)
+        try:
+            return ear.heard_at(5) - run.started - run.first_paint
+        finally:
+            run.end()
+    finally:
+        ear.close()
 
 
 def environment(run_dir, audio, scale=1):
