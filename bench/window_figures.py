@@ -62,6 +62,11 @@ class Run:
         # The screen's scale the program was started at: the window's pixels
         # on the X server are device pixels.
         self.scale = float(env.get("QT_SCALE_FACTOR", "1"))
+        # The pointer rests in the screen's last pixel, where no window opens:
+        # a window that opens under it changes the pointer's picture on the
+        # screen as it maps, and that change would be taken for its first paint.
+        bench.hands.move(bench.screen.width - 1, bench.screen.height - 1)
+        time.sleep(0.05)  # the pointer drawn where it now rests before the screen is read
         baseline = bench.screen.rows(bench.screen.whole(), PAINT_ROW_STEP)
         self.started = time.monotonic()
         self.process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
