@@ -28,8 +28,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window draws its first frame while this expose is handled: what
+        // comes next waits until that frame has gone to the display, so that
+        // nothing started here takes a core from the drawing.
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            fire();
+            QMetaObject::invokeMethod(this, &FirstShownWatch::fire, Qt::QueuedConnection);
         return false;
     }
 

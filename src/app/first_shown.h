@@ -8,10 +8,10 @@ class QWidget;
 namespace app {
 
 // Calls `then` once, on the window's thread: as the display first shows the
-// window, just before the window draws its first frame, or once `latest` has
-// passed should the window not have shown by then (opened on a desktop the
-// player is not looking at, or on a display that is slow to answer). Call it
-// once the window is shown.
+// window, right after the window has drawn its first frame and handed it to
+// the display, or once `latest` has passed should the window not have shown
+// by then (opened on a desktop the player is not looking at, or on a display
+// that is slow to answer). Call it once the window is shown.
 void whenFirstShown(QWidget& window, std::chrono::milliseconds latest, std::function<void()> then);
 
 } // namespace app

@@ -1,5 +1,5 @@
 // The sound waits for the window: what starts it comes as the display first
-// shows the window, before the window's first frame, and once only; a window
+// shows the window, once the window's first frame is drawn, and once only; a window
 // the display never shows still gets it, once the time allowed has passed.
 
 #include <QElapsedTimer>
@@ -27,7 +27,7 @@ class FirstShownTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void comesAsTheWindowShowsBeforeItsFirstFrame()
+    void comesAsTheWindowShowsOnceItsFirstFrameIsDrawn()
     {
         PaintedWidget window;
         window.resize(200, 100);
@@ -42,8 +42,7 @@ private slots:
         });
         QTRY_COMPARE(calls, 1);
         QVERIFY(exposedAtTheCall);
-        QCOMPARE(paintsAtTheCall, 0);
-        QTRY_VERIFY(window.paints > 0);
+        QVERIFY(paintsAtTheCall > 0);
     }
 
     void comesOnceWhenTheWindowShowsWithinTheTimeAllowed()
