@@ -6,6 +6,7 @@ Prints a Markdown report of medians, spreads and ratios.
 """
 
 import argparse
+import contextlib
 import os
 import platform
 import random
@@ -79,14 +80,14 @@ def window_figures(args, bench, work):
                  start_only(bench, [quiz], environment(work, "default")))]
 
     def quiz_anthem():
-        return [("quiz anthem", anthem_after_first_paint(bench, [quiz], work))]
+        return [("quiz anthem", anthem_after_first_paint(bench, [quiz], work, args.scale))]
 
     def program_before():
         return zip(("before start", "before click", "before rss"),
                    start_and_click(bench, [before], disk, before_challenge))
 
     def before_anthem():
-        return [("before anthem", anthem_after_first_paint(bench, [before], work))]
+        return [("before anthem", anthem_after_first_paint(bench, [before], work, args.scale))]
 
     figures = {}
     kinds = [floor, quiz_with_device, quiz_with_slow_device, quiz_with_machine_default,
@@ -249,6 +250,9 @@ def main():
                         help="measure one group of figures; the report leaves the others out")
     parser.add_argument("--before", help="another build of the quiz, measured in the same "
                                          "rounds (start, click, memory) for comparison")
+    parser.add_argument("--session-bus", action="store_true",
+                        help="give every program a private D-Bus session bus, as a desktop "
+                             "session does; without it they have none, as over ssh -X")
     parser.add_argument("--scale", type=float, default=1,
                         help="the screen's scale (QT_SCALE_FACTOR) for both programs; "
                              "at any scale but 1 only the window figures are measured")
@@ -258,18 +262,41 @@ def main():
 
     bench = Bench(args.fbdir, MapFacts.load(args.facts))
     figures = {}
-    with tempfile.TemporaryDirectory(prefix="europa-bench.") as work:
-        if args.only in (None, "window"):
-            figures.update(window_figures(args, bench, work))
-        if args.only in (None, "idle"):
-            figures.update(idle_figures(args, bench, work))
-    if args.only in (None, "sound"):
-        figures.update(sound_figures(args))
+    with session_bus(args.session_bus):
+        with tempfile.TemporaryDirectory(prefix="europa-bench.") as work:
+            if args.only in (None, "window"):
+                figures.update(window_figures(args, bench, work))
+            if args.only in (None, "idle"):
+                figures.update(idle_figures(args, bench, work))
+        if args.only in (None, "sound"):
+            figures.update(sound_figures(args))
     print(report(figures, args.scale))
     print()
+    print("Session bus: %s" % ("a private one for these runs" if args.session_bus else "none"))
     print("Machine: %s, %d CPUs, %s; %s" % (platform.processor() or platform.machine(),
                                            os.cpu_count(), platform.platform(),
                                            _cpu_model()))
+
+
+@contextlib.contextmanager
+def session_bus(wanted):
+    """The programs find the session bus given here, or none at all: never
+    the bus of whoever runs the benchmark. Without one, the D-Bus library
+    looks for a bus by starting a helper process, once for each connection
+    that a program tries."""
+    if not wanted:
+        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        yield
+        return
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
+        yield
+    finally:
+        daemon.terminate()
+        daemon.wait()
+        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
 
 
 def _cpu_model():

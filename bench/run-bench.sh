@@ -2,7 +2,7 @@
 # Builds the quiz and the benchmark programs, then measures the quiz against
 # the toolkit's floor under Xvfb and prints a Markdown report.
 #   bench/run-bench.sh [--runs N] [--warmup N] [--settle S] [--idle-window S]
-#                      [--only window|idle|sound|scaled|boxes]
+#                      [--only window|idle|sound|scaled|boxes] [--session-bus]
 # Takes about two and a half minutes with the defaults. Not part of the test
 # command. Needs the test packages (Xvfb, the AT-SPI bindings the driver imports).
 set -eu

@@ -234,12 +234,12 @@ class AnthemEar:
         os.unlink(self.path)
 
 
-def anthem_after_first_paint(bench, argv, run_dir):
+def anthem_after_first_paint(bench, argv, run_dir, scale=1):
     """Seconds from the quiz's first paint to the anthem's first sample
     reaching its audio device; below zero when the sound came first."""
     ear = AnthemEar(run_dir)
     try:
-        env = environment(run_dir, "disk")
+        env = environment(run_dir, "disk", scale)
         env.update({"SDL_DISKAUDIOFILE": ear.path, "SDL_DISKAUDIODELAY": "1"})
         run = Run(bench, argv, env)
         try:
@@ -258,7 +258,6 @@ def environment(run_dir, audio, scale=1):
     if scale != 1:
         env["QT_SCALE_FACTOR"] = str(scale)
     env.pop("LD_PRELOAD", None)
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     if audio == "disk":
         env.update({"SDL_AUDIODRIVER": "disk",
                     "SDL_DISKAUDIOFILE": os.path.join(run_dir, "audio.raw")})
