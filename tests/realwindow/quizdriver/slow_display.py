@@ -51,6 +51,15 @@ class DelayingDisplay:
         self.closed = False
         threading.Thread(target=self._accept, daemon=True).start()
 
+    @property
+    def environment(self):
+        """What a program is started with to use this display. A display far
+        away shares no memory with the program, and Qt, finding its shared
+        memory refused, draws without it; this proxy, on the same machine,
+        would let Qt's test of it pass and then drop the descriptor that the
+        shared memory comes in, leaving the first paint waiting for ever."""
+        return {"DISPLAY": self.name, "QT_XCB_NO_MITSHM": "1"}
+
     def _accept(self):
         while not self.closed:
             try:
