@@ -7,9 +7,9 @@ namespace app {
 
 // Start-up work that needs no display, done by a helper thread while the
 // program connects to the display: reading the machine's font configuration,
-// the largest single cost of the window's first text. Nothing else: anything
-// that loads a library here (SDL, for one) holds the loader's lock, which the
-// main thread needs to load Qt's plugins and to start each of its threads.
+// the largest single cost of the window's first text. Nothing else: starting
+// the sound system here as well put off the window's first frame by about
+// 10 ms on a machine with two cores.
 class StartUpPreload {
 public:
     StartUpPreload();
