@@ -236,7 +236,7 @@ def report(f, scale):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("quiz", "floor", "facts", "slow-device", "sound-latency", "fbdir"):
+    for name in ("quiz", "floor", "facts", "slow-device", "sound-latency", "fault-cost", "fbdir"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--warmup", type=int, default=2)
@@ -276,6 +276,8 @@ def main():
     print("Machine: %s, %d CPUs, %s; %s" % (platform.processor() or platform.machine(),
                                            os.cpu_count(), platform.platform(),
                                            _cpu_model()))
+    print("Page faults: %s" % subprocess.run([args.fault_cost], check=True, capture_output=True,
+                                             text=True).stdout.strip())
 
 
 @contextlib.contextmanager

@@ -16,7 +16,7 @@ cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 work=$(mktemp -d "${TMPDIR:-/tmp}/europa-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 if ! cmake --build "$build" --target europa-quiz europa-floor europa-sound-latency \
-        europa-slow-device europa-map-facts europa-box-memory >"$work/build.log" 2>&1; then
+        europa-slow-device europa-map-facts europa-box-memory europa-fault-cost >"$work/build.log" 2>&1; then
     cat "$work/build.log" >&2
     exit 1
 fi
@@ -45,6 +45,7 @@ measure() {
             --facts "$build/tools/map-facts/europa-map-facts" \
             --slow-device "$build/bench/libeuropa-slow-device.so" \
             --sound-latency "$build/bench/europa-sound-latency" \
+            --fault-cost "$build/bench/europa-fault-cost" \
             --fbdir "$fb" "$@"
 }
 if [ "$only" != scaled ] && [ "$only" != boxes ]; then
