@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/application_creation.h"
 #include "app/display_check.h"
@@ -19,6 +20,9 @@ namespace {
 
 // When the anthem starts should the window not have shown by then.
 constexpr std::chrono::milliseconds kSoundAtTheLatest{1000};
+// When the boxes are readied, after the window has shown: once the anthem's
+// start has had the cores, and well before a player's first click.
+constexpr std::chrono::milliseconds kBoxesAfterShown{100};
 
 } // namespace
 
@@ -45,7 +49,10 @@ int runApplication(int argc, char** argv, const DisplayTarget& target)
         return delivery.exitStatus();
     placeOnScreen(form);
     form.show();
-    whenFirstShown(form, kSoundAtTheLatest, [&runtime] { runtime.startSound(); });
+    whenFirstShown(form, kSoundAtTheLatest, [&runtime, &form] {
+        runtime.startSound();
+        QTimer::singleShot(kBoxesAfterShown, &form, [&runtime] { runtime.prepareBoxes(); });
+    });
     const int status = QApplication::exec();
     return delivery.programEnding() ? delivery.exitStatus() : status;
 }

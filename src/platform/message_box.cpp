@@ -41,14 +41,14 @@ QFont likelyTitleFont()
     return font;
 }
 
-// The OK button's icon, the one the style gave the first box's button, kept
-// for the program's life. Each icon the style makes afresh is a new set of
-// pixmaps, and the toolkit keeps what it paints of each in its pixmap cache:
-// one more entry for every box. Asking the style once more for the first box
-// would look the icon up in the desktop's theme again.
-QIcon keptOkIcon(QAbstractButton* button)
+// The OK button's icon, asked of the style once for the program's life. Each
+// icon the style makes afresh is a new set of pixmaps, and the toolkit keeps
+// what it paints of each in its pixmap cache: one more entry for every box.
+// The first asking also looks the icon up in the desktop's theme, which takes
+// longer than all the rest of a box's making.
+const QIcon& okIcon()
 {
-    static const QIcon icon = button->icon();
+    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
     return icon;
 }
 
@@ -70,7 +70,7 @@ public:
         keepOneSize(*this);
         QAbstractButton* ok = button(QMessageBox::Ok);
         if (!ok->icon().isNull())
-            ok->setIcon(keptOkIcon(ok));
+            ok->setIcon(okIcon());
         sayTextWithTheButton(ok, text);
         reserveRoomForTitle();
     }
@@ -156,6 +156,17 @@ int titleBarWidth(const QString& title)
     const QFontMetrics metrics(likelyTitleFont());
     const int control = qCeil(metrics.height() * kControlWidthPerLine);
     return metrics.horizontalAdvance(title) + kControlsBesideTitle * control;
+}
+
+void prepareBoxes(const QWidget* over)
+{
+    if (QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons)) {
+        const int side = QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize);
+        const qreal scale = over != nullptr ? over->devicePixelRatioF() : qApp->devicePixelRatio();
+        // Read from its file at the size the button paints it.
+        okIcon().pixmap(QSize(side, side), scale);
+    }
+    QFontMetrics(likelyTitleFont()).height();
 }
 
 void showMessageBox(QWidget* parent, const QString& text, game::BoxStyle style,

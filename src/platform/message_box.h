@@ -21,6 +21,13 @@ void showMessageBox(QWidget* parent, const QString& text, game::BoxStyle style,
 // application's title, over no window.
 void showRunTimeErrorBox(const QString& text);
 
+// Does ahead what only the program's first box would otherwise do, for boxes
+// over `over` (or over no window): looks the OK button's icon up in the
+// desktop's theme and reads it at the screen's scale, and loads the face the
+// title's room is measured in. Done once the window shows, it spares the
+// player the wait at the first box, which was longer than any later box's.
+void prepareBoxes(const QWidget* over);
+
 // How wide a box must be for a window manager to show `title` whole beside
 // the window icon and the title bar's buttons.
 int titleBarWidth(const QString& title);

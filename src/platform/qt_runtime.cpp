@@ -16,6 +16,11 @@ void QtRuntime::msgBox(std::string_view prompt, game::BoxStyle style,
     showMessageBox(dialogParent_, fromUtf8(prompt), style, boxTitle);
 }
 
+void QtRuntime::prepareBoxes() const
+{
+    platform::prepareBoxes(dialogParent_);
+}
+
 void QtRuntime::playSound(const std::string& fullPath)
 {
     sound_.play(fullPath);

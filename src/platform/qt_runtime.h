@@ -23,6 +23,8 @@ public:
 
     // The window the boxes belong to, so they open centred over it.
     void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
+    // Readies the boxes over that window ahead of the first (prepareBoxes).
+    void prepareBoxes() const;
 
     void msgBox(std::string_view prompt, game::BoxStyle style,
                 std::optional<std::string_view> title) override;

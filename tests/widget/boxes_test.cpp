@@ -162,20 +162,29 @@ private slots:
     // Every box is at least as wide as a title bar needs for its title; its
     // text, icon and button are what they would be without it. It is centred
     // over the window at the size it shows, and keeps its place and size while
-    // it is open.
+    // it is open. Boxes readied ahead, as the program does once its window
+    // shows, are the same boxes.
     void everyBoxShowsItsWholeTitle_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("exclamation");
         QTest::addColumn<std::optional<QString>>("title");
-        QTest::newRow("prompt") << QStringLiteral("Click on Malta") << false << std::optional<QString>();
-        QTest::newRow("exact") << QStringLiteral("        EXACT") << false << std::optional<QString>();
+        QTest::addColumn<bool>("readied");
+        QTest::newRow("prompt") << QStringLiteral("Click on Malta") << false << std::optional<QString>()
+                                << false;
+        QTest::newRow("exact") << QStringLiteral("        EXACT") << false << std::optional<QString>()
+                               << false;
         QTest::newRow("instructions")
             << QStringLiteral("The game ends if it exceeds the 20 errors...") << true
-            << std::optional<QString>(QStringLiteral("Attention"));
+            << std::optional<QString>(QStringLiteral("Attention")) << false;
         QTest::newRow("longer title than text")
             << QStringLiteral("Hi") << true
-            << std::optional<QString>(QStringLiteral("A title well longer than the text of its box"));
+            << std::optional<QString>(QStringLiteral("A title well longer than the text of its box")) << false;
+        QTest::newRow("prompt, readied ahead")
+            << QStringLiteral("Click on Malta") << false << std::optional<QString>() << true;
+        QTest::newRow("longer title than text, readied ahead")
+            << QStringLiteral("Hi") << true
+            << std::optional<QString>(QStringLiteral("A title well longer than the text of its box")) << true;
     }
 
     void everyBoxShowsItsWholeTitle()
@@ -183,6 +192,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, exclamation);
         QFETCH(std::optional<QString>, title);
+        QFETCH(bool, readied);
+        if (readied)
+            platform::prepareBoxes(&driver_->form());
         BoxCloser closer(kHoldMs);
         GeometryWatch watch;
         BoxLook look;
