@@ -75,7 +75,7 @@ void GraphicalButton::paintEvent(QPaintEvent*)
         pictureRect.moveCenter(inside.center());
         captionRect.moveTop(inside.top() + (inside.height() - textSize.height()) / 2);
     }
-    paintPicture(painter, pictureRect.topLeft(), picture_);
+    paintPicture(painter, pictureRect.topLeft(), picture_, pictureRect);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::ButtonText));
     painter.drawText(captionRect, kCaptionFlags, text());

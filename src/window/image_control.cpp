@@ -12,10 +12,10 @@ ImageControl::ImageControl(const QImage& picture, QWidget* parent)
 {
 }
 
-void ImageControl::paintEvent(QPaintEvent*)
+void ImageControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintPicture(painter, QPoint(0, 0), picture_);
+    paintPicture(painter, QPoint(0, 0), picture_, event->rect());
 }
 
 } // namespace window

@@ -1,6 +1,7 @@
 #include "window/map_area.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <utility>
 
@@ -15,10 +16,10 @@ MapArea::MapArea(Pointers& pointers, LabelClick onLabelClick, QWidget* parent)
     setCursor(pointers_[PointerPicture::Globe]);
 }
 
-void MapArea::paintEvent(QPaintEvent*)
+void MapArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintPicture(painter, QPoint(0, 0), picture(Picture::Map, devicePixelRatioF()));
+    paintPicture(painter, QPoint(0, 0), picture(Picture::Map, devicePixelRatioF()), event->rect());
 }
 
 std::optional<QPoint> MapArea::mapPixelAt(QPointF inWindow) const

@@ -21,6 +21,10 @@ namespace {
 
 using platform::fromUtf8;
 
+// Rows of a picture kept as indices widened at a time: a strip of the widest
+// picture at twice the size stays well within the heap's small blocks.
+constexpr int kStripRows = 16;
+
 void registerResourcesOnce()
 {
     static const bool registered = (registerPictureResources(), true);
@@ -104,6 +108,38 @@ QCursor scaledPointer(const PointerFile& file, qreal devicePixelRatio)
     return QCursor(QPixmap::fromImage(image), scaled(file.hotX), scaled(file.hotY));
 }
 
+// The painter has no quick way with a picture kept as indices into its
+// colours: it widens every row through its general path, in pieces on the
+// toolkit's worker threads, each time the picture is painted. Drawn pixel for
+// pixel, the rows that show are widened here, a strip at a time into one small
+// 32-bit strip, and each strip is copied as it lies.
+void paintIndicesPixelForPixel(QPainter& painter, QPoint at, const QImage& picture,
+                               const QRect& exposed)
+{
+    const qreal scale = picture.devicePixelRatio();
+    const QRect shown = exposed & QRect(at, picture.deviceIndependentSize().toSize());
+    if (shown.isEmpty())
+        return;
+    const QRect source = QRect((shown.topLeft() - at) * scale, shown.size() * scale) & picture.rect();
+    // Every index finds a colour, whatever the picture holds.
+    QList<QRgb> colours = picture.colorTable();
+    colours.resize(kBakedLargestColourTable, qRgb(0, 0, 0));
+    const QRgb* table = colours.constData();
+    QImage strip(source.width(), kStripRows, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(scale);
+    for (int top = source.top(); top <= source.bottom(); top += kStripRows) {
+        const int rows = std::min(kStripRows, source.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            const uchar* indices = picture.constScanLine(top + row) + source.left();
+            auto* pixels = reinterpret_cast<QRgb*>(strip.scanLine(row));
+            for (int x = 0; x < source.width(); ++x)
+                pixels[x] = table[indices[x]];
+        }
+        painter.drawImage(QPointF(at) + QPointF(source.left(), top) / scale, strip,
+                          QRect(0, 0, source.width(), rows));
+    }
+}
+
 } // namespace
 
 QImage picture(Picture which, qreal devicePixelRatio)
@@ -116,8 +152,13 @@ QImage picture(Picture which, qreal devicePixelRatio)
     return doubleSize;
 }
 
-void paintPicture(QPainter& painter, QPoint at, const QImage& picture)
+void paintPicture(QPainter& painter, QPoint at, const QImage& picture, const QRect& exposed)
 {
+    if (picture.format() == QImage::Format_Indexed8
+        && qFuzzyCompare(painter.device()->devicePixelRatio(), picture.devicePixelRatio())) {
+        paintIndicesPixelForPixel(painter, at, picture, exposed);
+        return;
+    }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(at, picture);

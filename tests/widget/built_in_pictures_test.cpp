@@ -118,6 +118,56 @@ private slots:
         }
     }
 
+    void aPaintShowsThePictureWhereItIsExposed_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("exposed");
+        const QRect whole(-3, -5, 2000, 2000);
+        // Starts off the picture's left edge and ends mid-row, across many strips.
+        const QRect part(37, 11, 201, 139);
+        for (const auto& [name, which] : {std::pair("map", window::Picture::Map),
+                                          std::pair("flag tile", window::Picture::FlagTile)}) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                QTest::addRow("%s at %gx, whole", name, ratio) << int(which) << ratio << whole;
+                QTest::addRow("%s at %gx, a part", name, ratio) << int(which) << ratio << part;
+            }
+        }
+    }
+
+    // Painted pixel for pixel at one and at two, an opaque picture shows
+    // exactly within the exposed part and leaves the rest as it was.
+    void aPaintShowsThePictureWhereItIsExposed()
+    {
+        QFETCH(int, which);
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, exposed);
+        const QImage picture = window::picture(static_cast<window::Picture>(which), ratio);
+        const QPoint at(-20, 7);
+        const QSize logical = picture.deviceIndependentSize().toSize() + QSize(40, 40);
+        constexpr QRgb untouched = 0xff123456;
+        QImage canvas(logical * ratio, QImage::Format_RGB32);
+        canvas.fill(untouched);
+        canvas.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&canvas);
+            window::paintPicture(painter, at, picture, exposed);
+        }
+        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+        const QRect shown = exposed & QRect(at, picture.deviceIndependentSize().toSize());
+        const QRect shownPixels(shown.topLeft() * ratio, shown.size() * ratio);
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QPoint pixel(x, y);
+                const QRgb want = shownPixels.contains(pixel)
+                                      ? expected.pixel(pixel - at * ratio) : untouched;
+                if (canvas.pixel(pixel) != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4").arg(x).arg(y)
+                                         .arg(canvas.pixel(pixel), 8, 16).arg(want, 8, 16)));
+            }
+        }
+    }
+
     // One pointer object per picture, however many controls show it.
     void aPointerIsMadeOncePerPicture()
     {
