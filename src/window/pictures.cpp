@@ -24,6 +24,9 @@ using platform::fromUtf8;
 // Rows of a picture kept as indices widened at a time: a strip of the widest
 // picture at twice the size stays well within the heap's small blocks.
 constexpr int kStripRows = 16;
+// How far beside a screen pixel the painter's smoothing reads the picture, in
+// the picture's pixels, with a pixel to spare for rounding.
+constexpr int kSmoothingReach = 2;
 
 void registerResourcesOnce()
 {
@@ -108,35 +111,91 @@ QCursor scaledPointer(const PointerFile& file, qreal devicePixelRatio)
     return QCursor(QPixmap::fromImage(image), scaled(file.hotX), scaled(file.hotY));
 }
 
-// The painter has no quick way with a picture kept as indices into its
-// colours: it widens every row through its general path, in pieces on the
-// toolkit's worker threads, each time the picture is painted. Drawn pixel for
-// pixel, the rows that show are widened here, a strip at a time into one small
-// 32-bit strip, and each strip is copied as it lies.
-void paintIndicesPixelForPixel(QPainter& painter, QPoint at, const QImage& picture,
-                               const QRect& exposed)
+// The picture's pixels in `area` widened to 32 bits. The area may reach past
+// the picture's edges, where the edge pixels repeat, as they do for the
+// painter's smoothing.
+QImage widened(const QImage& picture, const QRect& area, const QRgb* table)
 {
-    const qreal scale = picture.devicePixelRatio();
+    QImage strip(area.size(), QImage::Format_RGB32);
+    const int lastRow = picture.height() - 1;
+    const int lastColumn = picture.width() - 1;
+    const bool inside = area.left() >= 0 && area.right() <= lastColumn;
+    for (int row = 0; row < area.height(); ++row) {
+        const uchar* indices = picture.constScanLine(std::clamp(area.top() + row, 0, lastRow));
+        auto* pixels = reinterpret_cast<QRgb*>(strip.scanLine(row));
+        if (inside) {
+            indices += area.left();
+            for (int x = 0; x < area.width(); ++x)
+                pixels[x] = table[indices[x]];
+        } else {
+            for (int x = 0; x < area.width(); ++x)
+                pixels[x] = table[indices[std::clamp(area.left() + x, 0, lastColumn)]];
+        }
+    }
+    return strip;
+}
+
+// The painter has no quick way with a picture kept as indices into its
+// colours: it widens every pixel through its general path, in pieces on the
+// toolkit's worker threads, each time the picture is painted, and at other
+// scales than the picture's it smooths from the indices as well. Here only
+// the part that shows is widened, a strip of rows at a time into a small
+// 32-bit strip, which is copied as it lies where the screen's pixels are the
+// picture's, and otherwise first resampled smoothly into a band of the
+// screen's own pixels, from the strip and the rows beside it that the
+// smoothing reads.
+void paintIndices(QPainter& painter, QPoint at, const QImage& picture, const QRect& exposed)
+{
     const QRect shown = exposed & QRect(at, picture.deviceIndependentSize().toSize());
     if (shown.isEmpty())
         return;
-    const QRect source = QRect((shown.topLeft() - at) * scale, shown.size() * scale) & picture.rect();
     // Every index finds a colour, whatever the picture holds.
     QList<QRgb> colours = picture.colorTable();
     colours.resize(kBakedLargestColourTable, qRgb(0, 0, 0));
     const QRgb* table = colours.constData();
-    QImage strip(source.width(), kStripRows, QImage::Format_RGB32);
-    strip.setDevicePixelRatio(scale);
-    for (int top = source.top(); top <= source.bottom(); top += kStripRows) {
-        const int rows = std::min(kStripRows, source.bottom() + 1 - top);
-        for (int row = 0; row < rows; ++row) {
-            const uchar* indices = picture.constScanLine(top + row) + source.left();
-            auto* pixels = reinterpret_cast<QRgb*>(strip.scanLine(row));
-            for (int x = 0; x < source.width(); ++x)
-                pixels[x] = table[indices[x]];
+    const qreal pictureScale = picture.devicePixelRatio();
+    const qreal screenScale = painter.device()->devicePixelRatio();
+
+    if (qFuzzyCompare(screenScale, pictureScale)) {
+        const QRect source((shown.topLeft() - at) * pictureScale, shown.size() * pictureScale);
+        for (int top = source.top(); top <= source.bottom(); top += kStripRows) {
+            const QRect rows(source.left(), top, source.width(),
+                             std::min(kStripRows, source.bottom() + 1 - top));
+            QImage strip = widened(picture, rows, table);
+            strip.setDevicePixelRatio(pictureScale);
+            painter.drawImage(QPointF(at) + QPointF(rows.topLeft()) / pictureScale, strip);
         }
-        painter.drawImage(QPointF(at) + QPointF(source.left(), top) / scale, strip,
-                          QRect(0, 0, source.width(), rows));
+        return;
+    }
+
+    // In the screen's pixels: where the picture's corner falls, and the part that shows.
+    const qreal screenPerPicturePixel = screenScale / pictureScale;
+    const QPointF corner = QPointF(at) * screenScale;
+    const QRect screen =
+        QRectF(QPointF(shown.topLeft()) * screenScale, QSizeF(shown.size()) * screenScale).toAlignedRect();
+    // The picture's pixels under the screen's from `from` to `to` from its corner,
+    // with those beside them that the smoothing reads.
+    const auto underScreen = [screenPerPicturePixel](qreal from, qreal to) {
+        return std::pair(int(std::floor(from / screenPerPicturePixel)) - kSmoothingReach,
+                         int(std::ceil(to / screenPerPicturePixel)) + kSmoothingReach);
+    };
+    const auto [left, right] = underScreen(screen.left() - corner.x(), screen.right() + 1 - corner.x());
+    QImage band(screen.width(), kStripRows, QImage::Format_RGB32);
+    QPainter resampler(&band);
+    resampler.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int top = screen.top(); top <= screen.bottom(); top += kStripRows) {
+        const int rows = std::min(kStripRows, screen.bottom() + 1 - top);
+        const auto [first, last] = underScreen(top - corner.y(), top + rows - corner.y());
+        const QImage strip = widened(picture, QRect(left, first, right - left, last - first), table);
+        resampler.drawImage(QRectF(corner.x() + left * screenPerPicturePixel - screen.left(),
+                                   corner.y() + first * screenPerPicturePixel - top,
+                                   strip.width() * screenPerPicturePixel,
+                                   strip.height() * screenPerPicturePixel),
+                            strip);
+        // Copied pixel for pixel into the screen's.
+        painter.drawImage(QRectF(QPointF(screen.left(), top) / screenScale,
+                                 QSizeF(screen.width(), rows) / screenScale),
+                          band, QRectF(0, 0, screen.width(), rows));
     }
 }
 
@@ -154,9 +213,8 @@ QImage picture(Picture which, qreal devicePixelRatio)
 
 void paintPicture(QPainter& painter, QPoint at, const QImage& picture, const QRect& exposed)
 {
-    if (picture.format() == QImage::Format_Indexed8
-        && qFuzzyCompare(painter.device()->devicePixelRatio(), picture.devicePixelRatio())) {
-        paintIndicesPixelForPixel(painter, at, picture, exposed);
+    if (picture.format() == QImage::Format_Indexed8) {
+        paintIndices(painter, at, picture, exposed);
         return;
     }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);

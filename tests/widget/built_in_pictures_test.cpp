@@ -6,6 +6,8 @@
 #include <QResource>
 #include <QTest>
 #include <qdrawutil.h>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -121,49 +123,71 @@ private slots:
     void aPaintShowsThePictureWhereItIsExposed_data()
     {
         QTest::addColumn<int>("which");
-        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("screenScale");
         QTest::addColumn<QRect>("exposed");
-        const QRect whole(-3, -5, 2000, 2000);
-        // Starts off the picture's left edge and ends mid-row, across many strips.
-        const QRect part(37, 11, 201, 139);
+        const QRect whole(-4, -4, 2000, 2000);
+        // Starts off the picture's left edge and ends mid-row, across many strips;
+        // whole screen pixels at every scale below.
+        const QRect part(36, 12, 200, 140);
         for (const auto& [name, which] : {std::pair("map", window::Picture::Map),
                                           std::pair("flag tile", window::Picture::FlagTile)}) {
-            for (const qreal ratio : {1.0, 2.0}) {
-                QTest::addRow("%s at %gx, whole", name, ratio) << int(which) << ratio << whole;
-                QTest::addRow("%s at %gx, a part", name, ratio) << int(which) << ratio << part;
+            for (const qreal scale : {1.0, 2.0, 1.5, 1.25, 3.0}) {
+                QTest::addRow("%s at %gx, whole", name, scale) << int(which) << scale << whole;
+                QTest::addRow("%s at %gx, a part", name, scale) << int(which) << scale << part;
             }
         }
     }
 
-    // Painted pixel for pixel at one and at two, an opaque picture shows
-    // exactly within the exposed part and leaves the rest as it was.
+    // A picture kept as indices shows, within the exposed part only, as the
+    // painter shows the same picture in 32 bits: pixel for pixel at one and at
+    // two, and smoothed the same way at other scales.
     void aPaintShowsThePictureWhereItIsExposed()
     {
         QFETCH(int, which);
-        QFETCH(qreal, ratio);
+        QFETCH(qreal, screenScale);
         QFETCH(QRect, exposed);
-        const QImage picture = window::picture(static_cast<window::Picture>(which), ratio);
-        const QPoint at(-20, 7);
+        const QImage picture =
+            window::picture(static_cast<window::Picture>(which), std::min(screenScale, 2.0));
+        QImage wide = picture.convertToFormat(QImage::Format_RGB32);
+        wide.setDevicePixelRatio(picture.devicePixelRatio());
+        const QPoint at(-20, 8);
         const QSize logical = picture.deviceIndependentSize().toSize() + QSize(40, 40);
-        constexpr QRgb untouched = 0xff123456;
-        QImage canvas(logical * ratio, QImage::Format_RGB32);
-        canvas.fill(untouched);
-        canvas.setDevicePixelRatio(ratio);
+        const auto canvas = [&] {
+            QImage blank(logical * screenScale, QImage::Format_RGB32);
+            blank.fill(0xff123456);
+            blank.setDevicePixelRatio(screenScale);
+            return blank;
+        };
+        QImage painted = canvas();
         {
-            QPainter painter(&canvas);
+            QPainter painter(&painted);
             window::paintPicture(painter, at, picture, exposed);
         }
-        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
-        const QRect shown = exposed & QRect(at, picture.deviceIndependentSize().toSize());
-        const QRect shownPixels(shown.topLeft() * ratio, shown.size() * ratio);
-        for (int y = 0; y < canvas.height(); ++y) {
-            for (int x = 0; x < canvas.width(); ++x) {
-                const QPoint pixel(x, y);
-                const QRgb want = shownPixels.contains(pixel)
-                                      ? expected.pixel(pixel - at * ratio) : untouched;
-                if (canvas.pixel(pixel) != want)
+        QImage expected = canvas();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, screenScale != picture.devicePixelRatio());
+            painter.setClipRect(exposed);
+            painter.drawImage(at, wide);
+        }
+        // Smoothed, a screen pixel that the picture only partly covers mixes
+        // the picture with what lay beneath, or takes the picture's edge.
+        const QRectF covered(QPointF(at) * screenScale,
+                             QSizeF(picture.deviceIndependentSize()) * screenScale);
+        const QRect edgeless = covered.toAlignedRect().adjusted(1, 1, -1, -1);
+        const bool exact = screenScale == picture.devicePixelRatio();
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb have = painted.pixel(x, y);
+                const QRgb want = expected.pixel(x, y);
+                const int off = std::max({std::abs(qRed(have) - qRed(want)),
+                                          std::abs(qGreen(have) - qGreen(want)),
+                                          std::abs(qBlue(have) - qBlue(want))});
+                const bool onEdge = !exact && covered.intersects(QRectF(x, y, 1, 1))
+                                    && !edgeless.contains(x, y);
+                if (off > (exact ? 0 : 2) && !onEdge)
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4").arg(x).arg(y)
-                                         .arg(canvas.pixel(pixel), 8, 16).arg(want, 8, 16)));
+                                         .arg(have, 8, 16).arg(want, 8, 16)));
             }
         }
     }
