@@ -4,6 +4,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 
 #include "sound/alsa_quiet.h"
 #include "sound/logging.h"
@@ -290,7 +291,11 @@ std::shared_ptr<SoundPlayerState> newState(SoundPlayer::Start start)
 SoundPlayer::SoundPlayer(std::shared_ptr<PlayerWatch> watch, Start start)
     : watch_(std::move(watch)),
       state_(newState(start)),
-      worker_([state = state_, watch = watch_] { run(state, watch); })
+      worker_([state = state_, watch = watch_] {
+          // Named so that a process list, a debugger and the benchmark tell it apart.
+          pthread_setname_np(pthread_self(), "europa-sound");
+          run(state, watch);
+      })
 {
 }
 
