@@ -46,9 +46,17 @@ def start_and_click(bench, argv, env, challenge=None):
         else:
             challenge.finish(run, env["SDL_DISKAUDIOFILE"])
         time.sleep(0.3)
-        return run.first_paint, click, run.peak_rss_mib()
+        return run.first_paint, click, run.peak_rss_mib(), run.threads_at_first_paint
     finally:
         run.end()
+
+
+def figures_of(program, start, click, rss, threads):
+    """One run's figures, named for the program: its start, click and memory,
+    and the CPU its threads had spent when its first paint was seen."""
+    figures = [(program + " start", start), (program + " click", click), (program + " rss", rss),
+               (program + " cpu all threads", sum(threads.values()))]
+    return figures + [(program + " cpu " + role, seconds) for role, seconds in threads.items()]
 
 
 def start_only(bench, argv, env):
@@ -64,12 +72,10 @@ def window_figures(args, bench, work):
     disk = environment(work, "disk", args.scale)
 
     def floor():
-        return zip(("floor start", "floor click", "floor rss"),
-                   start_and_click(bench, [args.floor], disk))
+        return figures_of("floor", *start_and_click(bench, [args.floor], disk))
 
     def quiz_with_device():
-        return zip(("quiz start", "quiz click", "quiz rss"),
-                   start_and_click(bench, [quiz], disk, challenge))
+        return figures_of("quiz", *start_and_click(bench, [quiz], disk, challenge))
 
     def quiz_with_slow_device():
         env = environment(work, "slow:" + args.slow_device)
@@ -83,8 +89,7 @@ def window_figures(args, bench, work):
         return [("quiz anthem", anthem_after_first_paint(bench, [quiz], work, args.scale))]
 
     def program_before():
-        return zip(("before start", "before click", "before rss"),
-                   start_and_click(bench, [before], disk, before_challenge))
+        return figures_of("before", *start_and_click(bench, [before], disk, before_challenge))
 
     def before_anthem():
         return [("before anthem", anthem_after_first_paint(bench, [before], work, args.scale))]
@@ -175,6 +180,36 @@ def anthem_rows(f, at):
     return lines
 
 
+def thread_rows(f, at):
+    """Where each program's CPU had gone when its first paint was seen, by
+    thread: the toolkit's worker threads and a program's helpers count as
+    much as its main thread on a machine of few cores."""
+    programs = [(key, what) for key, what in (("quiz", "Quiz"), ("floor", "Floor"),
+                                              ("before", "The program before"))
+                if key + " cpu all threads" in f]
+    if not programs:
+        return []
+    runs = len(f[programs[0][0] + " cpu all threads"])
+    named = {key.split(" cpu ", 1)[1] for key in f if " cpu " in key}
+    roles = ["all threads", "main"] + sorted(named - {"all threads", "main"})
+    lines = ["", "| CPU to the first paint%s, by thread (median ms) | %s |"
+             % (at, " | ".join(what for _, what in programs)),
+             "|---|" + "---|" * len(programs)]
+    for role in roles:
+        cells = []
+        for program, _ in programs:
+            values = f.get("%s cpu %s" % (program, role))
+            if not values:
+                cells.append("-")
+                continue
+            cell = "%.1f" % statistics.median(values)
+            if len(values) < runs:
+                cell += " (in %d of %d runs)" % (len(values), runs)
+            cells.append(cell)
+        lines.append("| %s | %s |" % ("main thread" if role == "main" else role, " | ".join(cells)))
+    return lines
+
+
 def report(f, scale):
     def row(what, quiz_key, floor_key, unit, target, digits=1, information="not idle"):
         quiz, floor = f[quiz_key], f[floor_key]
@@ -199,7 +234,8 @@ def report(f, scale):
         ]
         rows += before_rows(rows)
         lines = ["| Figure | Quiz | Floor | Ratio | Target | |", "|---|---|---|---|---|---|"]
-        return "\n".join(lines + [row(*r) for r in rows if r[1] in f] + anthem_rows(f, at))
+        return "\n".join(lines + [row(*r) for r in rows if r[1] in f] + anthem_rows(f, at)
+                         + thread_rows(f, at))
 
     rows = [
         ("Start to first paint (disk audio device)", "quiz start", "floor start", "ms", 1.15),
@@ -220,6 +256,7 @@ def report(f, scale):
     lines = ["| Figure | Quiz | Floor | Ratio | Target | |", "|---|---|---|---|---|---|"]
     lines += [row(*r) for r in rows if r[1] in f]
     lines += anthem_rows(f, "")
+    lines += thread_rows(f, "")
     sounds = [(key, what) for key, what in (
         ("sound short", "1.2 s sound (a country), device open"),
         ("sound long", "24 s sound (the anthem), device open"),

@@ -42,6 +42,32 @@ def cpu_seconds(pid):
     return now.seconds + now.nanoseconds / 1e9
 
 
+def thread_cpu_seconds(pid):
+    """CPU time of each of the process's threads so far, to the nanosecond,
+    summed by role: "main" for the main thread, otherwise the name the thread
+    was given (threads of one name together), and "threads that have ended"
+    for what the process's clock holds beyond its living threads."""
+    total = cpu_seconds(pid)
+    roles = {}
+    task = "/proc/%d/task" % pid
+    for tid in os.listdir(task):
+        try:
+            with open(os.path.join(task, tid, "comm")) as comm:
+                name = comm.read().strip()
+            with open(os.path.join(task, tid, "schedstat")) as schedstat:
+                ran = int(schedstat.read().split()[0]) / 1e9
+        except OSError:
+            continue  # the thread has ended
+        role = "main" if int(tid) == pid else name
+        roles[role] = roles.get(role, 0.0) + ran
+    # Read before the threads, the process's clock may fall short of them by
+    # what they ran meanwhile: less than this is no thread.
+    ended = total - sum(roles.values())
+    if ended > 0.0002:
+        roles["threads that have ended"] = ended
+    return roles
+
+
 def peak_rss_mib(pid):
     with open("/proc/%d/status" % pid) as status:
         for line in status:
@@ -75,6 +101,8 @@ class Run:
             self.first_paint = _wait(
                 lambda: bench.screen.rows(bench.screen.whole(), PAINT_ROW_STEP) != baseline
                 and time.monotonic(), 20, "the first paint") - self.started
+            # Where the first paint's CPU went, read as soon as it is seen.
+            self.threads_at_first_paint = thread_cpu_seconds(self.process.pid)
         self.window = _wait(self._main_window, 20, "the main window")
 
     def _main_window(self):
