@@ -21,8 +21,10 @@ namespace {
 
 using platform::fromUtf8;
 
-// Rows of a picture kept as indices widened at a time: a strip of the widest
-// picture at twice the size stays well within the heap's small blocks.
+// Rows of a picture kept as indices widened at a time, and rows of the screen
+// smoothed at a time: enough for each copy to be worth its call, few enough
+// that a strip of the map at twice the size takes 80 KB (about 130 KB with the
+// rows the smoothing reads at 1.5).
 constexpr int kStripRows = 16;
 // How far beside a screen pixel the painter's smoothing reads the picture, in
 // the picture's pixels, with a pixel to spare for rounding.

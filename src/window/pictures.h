@@ -20,8 +20,9 @@ namespace window {
 // pixmap would widen to 32 bits.
 QImage picture(Picture which, qreal devicePixelRatio = 1.0);
 
-// Paints a picture at its own size in the layout, its top-left corner at `at`,
-// as far as it lies in `exposed` (in the painter's coordinates). At scales
+// Paints a picture at its own size in the layout, its top-left corner at `at`;
+// `exposed` (in the painter's coordinates) is the part that needs painting,
+// and a picture kept as indices is widened for that part alone. At scales
 // other than one and two the painter draws it smoothly from the copy at twice
 // the size, so that no line of it is dropped or doubled; only what is painted
 // is resampled, and no resampled copy is kept.
