@@ -113,6 +113,18 @@ QCursor scaledPointer(const PointerFile& file, qreal devicePixelRatio)
     return QCursor(QPixmap::fromImage(image), scaled(file.hotX), scaled(file.hotY));
 }
 
+// One row of indices looked up in the colour table. The pointers never
+// overlap and the count is a local: told so, the compiler keeps the loop to a
+// load, a lookup and a store a pixel, where through the rectangle it re-read
+// the row's bounds after every store.
+void widenRow(const uchar* __restrict indices, QRgb* __restrict pixels, int count,
+              const QRgb* __restrict table)
+{
+#pragma GCC unroll 8
+    for (int x = 0; x < count; ++x)
+        pixels[x] = table[indices[x]];
+}
+
 // The picture's pixels in `area` widened to 32 bits. The area may reach past
 // the picture's edges, where the edge pixels repeat, as they do for the
 // painter's smoothing.
@@ -121,17 +133,17 @@ QImage widened(const QImage& picture, const QRect& area, const QRgb* table)
     QImage strip(area.size(), QImage::Format_RGB32);
     const int lastRow = picture.height() - 1;
     const int lastColumn = picture.width() - 1;
-    const bool inside = area.left() >= 0 && area.right() <= lastColumn;
+    const int left = area.left();
+    const int width = area.width();
+    const bool inside = left >= 0 && area.right() <= lastColumn;
     for (int row = 0; row < area.height(); ++row) {
         const uchar* indices = picture.constScanLine(std::clamp(area.top() + row, 0, lastRow));
         auto* pixels = reinterpret_cast<QRgb*>(strip.scanLine(row));
         if (inside) {
-            indices += area.left();
-            for (int x = 0; x < area.width(); ++x)
-                pixels[x] = table[indices[x]];
+            widenRow(indices + left, pixels, width, table);
         } else {
-            for (int x = 0; x < area.width(); ++x)
-                pixels[x] = table[indices[std::clamp(area.left() + x, 0, lastColumn)]];
+            for (int x = 0; x < width; ++x)
+                pixels[x] = table[indices[std::clamp(left + x, 0, lastColumn)]];
         }
     }
     return strip;
