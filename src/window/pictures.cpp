@@ -113,10 +113,10 @@ QCursor scaledPointer(const PointerFile& file, qreal devicePixelRatio)
     return QCursor(QPixmap::fromImage(image), scaled(file.hotX), scaled(file.hotY));
 }
 
-// One row of indices looked up in the colour table. The pointers never
-// overlap and the count is a local: told so, the compiler keeps the loop to a
-// load, a lookup and a store a pixel, where through the rectangle it re-read
-// the row's bounds after every store.
+// One row of indices looked up in the colour table. Told that the pointers
+// never overlap, and given the count as a plain number, the compiler keeps the
+// loop to a load, a lookup and a store a pixel: a bound read through a
+// rectangle would be read again after every store.
 void widenRow(const uchar* __restrict indices, QRgb* __restrict pixels, int count,
               const QRgb* __restrict table)
 {
