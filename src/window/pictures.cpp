@@ -182,11 +182,15 @@ void paintIndices(QPainter& painter, QPoint at, const QImage& picture, const QRe
         return;
     }
 
-    // In the screen's pixels: where the picture's corner falls, and the part that shows.
+    // In the screen's pixels, counted from the device's own corner: a control
+    // can start between two of them, so the painter's origin may too. Where the
+    // picture's corner falls, and the part that shows.
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
     const qreal screenPerPicturePixel = screenScale / pictureScale;
-    const QPointF corner = QPointF(at) * screenScale;
-    const QRect screen =
-        QRectF(QPointF(shown.topLeft()) * screenScale, QSizeF(shown.size()) * screenScale).toAlignedRect();
+    const QPointF corner = origin + QPointF(at) * screenScale;
+    const QRect screen = QRectF(origin + QPointF(shown.topLeft()) * screenScale,
+                                QSizeF(shown.size()) * screenScale)
+                             .toAlignedRect();
     // The picture's pixels under the screen's from `from` to `to` from its corner,
     // with those beside them that the smoothing reads.
     const auto underScreen = [screenPerPicturePixel](qreal from, qreal to) {
@@ -207,7 +211,7 @@ void paintIndices(QPainter& painter, QPoint at, const QImage& picture, const QRe
                                    strip.height() * screenPerPicturePixel),
                             strip);
         // Copied pixel for pixel into the screen's.
-        painter.drawImage(QRectF(QPointF(screen.left(), top) / screenScale,
+        painter.drawImage(QRectF((QPointF(screen.left(), top) - origin) / screenScale,
                                  QSizeF(screen.width(), rows) / screenScale),
                           band, QRectF(0, 0, screen.width(), rows));
     }

@@ -125,6 +125,7 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<qreal>("screenScale");
         QTest::addColumn<QRect>("exposed");
+        QTest::addColumn<QPoint>("origin");
         const QRect whole(-4, -4, 2000, 2000);
         // Starts off the picture's left edge and ends mid-row, across many strips;
         // whole screen pixels at every scale below.
@@ -132,8 +133,13 @@ private slots:
         for (const auto& [name, which] : {std::pair("map", window::Picture::Map),
                                           std::pair("flag tile", window::Picture::FlagTile)}) {
             for (const qreal scale : {1.0, 2.0, 1.5, 1.25, 3.0}) {
-                QTest::addRow("%s at %gx, whole", name, scale) << int(which) << scale << whole;
-                QTest::addRow("%s at %gx, a part", name, scale) << int(which) << scale << part;
+                QTest::addRow("%s at %gx, whole", name, scale) << int(which) << scale << whole << QPoint();
+                QTest::addRow("%s at %gx, a part", name, scale) << int(which) << scale << part << QPoint();
+            }
+            // A control whose corner falls between two of the screen's pixels.
+            for (const qreal scale : {1.5, 1.25}) {
+                QTest::addRow("%s at %gx, a part, from between two pixels", name, scale)
+                    << int(which) << scale << part << QPoint(3, 2);
             }
         }
     }
@@ -146,6 +152,7 @@ private slots:
         QFETCH(int, which);
         QFETCH(qreal, screenScale);
         QFETCH(QRect, exposed);
+        QFETCH(QPoint, origin);
         const QImage picture =
             window::picture(static_cast<window::Picture>(which), std::min(screenScale, 2.0));
         QImage wide = picture.convertToFormat(QImage::Format_RGB32);
@@ -161,18 +168,24 @@ private slots:
         QImage painted = canvas();
         {
             QPainter painter(&painted);
+            painter.translate(origin);
+            // A paint event clips in the screen's whole pixels; a part that
+            // starts between two is cut where the painter cuts it.
+            if (!origin.isNull())
+                painter.setClipRect(exposed);
             window::paintPicture(painter, at, picture, exposed);
         }
         QImage expected = canvas();
         {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, screenScale != picture.devicePixelRatio());
+            painter.translate(origin);
             painter.setClipRect(exposed);
             painter.drawImage(at, wide);
         }
         // Smoothed, a screen pixel that the picture only partly covers mixes
         // the picture with what lay beneath, or takes the picture's edge.
-        const QRectF covered(QPointF(at) * screenScale,
+        const QRectF covered(QPointF(at + origin) * screenScale,
                              QSizeF(picture.deviceIndependentSize()) * screenScale);
         const QRect edgeless = covered.toAlignedRect().adjusted(1, 1, -1, -1);
         const bool exact = screenScale == picture.devicePixelRatio();
