@@ -16,6 +16,7 @@ public:
     ImageControl(const QImage& picture, QWidget* parent);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

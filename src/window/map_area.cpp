@@ -14,6 +14,8 @@ MapArea::MapArea(Pointers& pointers, LabelClick onLabelClick, QWidget* parent)
 {
     setMouseTracking(true);
     setCursor(pointers_[PointerPicture::Globe]);
+    // The map covers every pixel of the area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void MapArea::paintEvent(QPaintEvent* event)

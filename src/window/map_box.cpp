@@ -12,6 +12,10 @@ MapBox::MapBox(Pointers& pointers, MapArea::LabelClick onLabelClick, QWidget* pa
 {
     inner_->setObjectName(QStringLiteral("mapArea"));
     inner_->setGeometry(kFrameWidth, kFrameWidth, layout::kMapWidth, layout::kMapHeight);
+    // The frame and the map within it cover every pixel of the box, so the
+    // window paints nothing beneath it: neither its own colour nor the flag
+    // tiles, most of which lie under the map.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // The platform's sunken frame, two pixels deep: the outer ring dark above and

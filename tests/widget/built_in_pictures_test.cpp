@@ -95,6 +95,37 @@ private slots:
         }
     }
 
+    // A control that says it paints every pixel of its own has nothing painted
+    // beneath it, neither the window's colour nor what lies under it: painted
+    // alone onto nothing, at the screen's scale, it leaves no pixel unpainted.
+    // Run at fractional scales too, where a frame or a picture could fall
+    // short of a device pixel at its edge.
+    void controlsPaintedOverNothingCoverEveryPixel()
+    {
+        widget_tests::WindowDriver driver;
+        int checked = 0;
+        for (QWidget* control : driver.form().findChildren<QWidget*>()) {
+            if (!control->testAttribute(Qt::WA_OpaquePaintEvent) || !control->isVisible())
+                continue;
+            const qreal ratio = control->devicePixelRatioF();
+            QImage painted(QSizeF(QSizeF(control->size()) * ratio).toSize(),
+                           QImage::Format_ARGB32_Premultiplied);
+            painted.setDevicePixelRatio(ratio);
+            painted.fill(Qt::transparent);
+            control->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+            for (int y = 0; y < painted.height(); ++y) {
+                for (int x = 0; x < painted.width(); ++x) {
+                    if (qAlpha(painted.pixel(x, y)) != 255)
+                        QFAIL(qPrintable(QStringLiteral("%1 leaves device pixel (%2, %3) unpainted")
+                                             .arg(control->objectName()).arg(x).arg(y)));
+                }
+            }
+            ++checked;
+        }
+        // The map's box and area, the three flag tiles and the two picture buttons.
+        QCOMPARE(checked, 7);
+    }
+
     // At its own size and at twice it, a picture is painted from where it lies
     // in the program: a copy of the map would cost every paint megabytes and
     // their time. The map and the flag tile are kept as indices into their
