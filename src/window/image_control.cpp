@@ -1,8 +1,8 @@
 #include "window/image_control.h"
 
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "window/pictures.h"
 
