@@ -22,7 +22,7 @@ MapBox::MapBox(Pointers& pointers, MapArea::LabelClick onLabelClick, QWidget* pa
 // to the left, light below and to the right; the inner ring in shadow above
 // and to the left, in midlight below and to the right. Each ring is filled in
 // whole logical pixels, so that on a scaled screen it covers all the device
-// pixels between the window and the map and leaves no seam of background.
+// pixels between the window and the map: nothing is painted beneath the box.
 void MapBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
