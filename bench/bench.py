@@ -21,6 +21,7 @@ from quizdriver.screen import Screen
 from quizdriver.x11 import Display
 
 import stats
+from screen_drawing import ScreenDrawing
 from window_figures import (BUTTON_POINT, QuizChallenge, Run, anthem_after_first_paint, environment,
                             idle_cpu_per_minute)
 from xtest import Hands
@@ -30,6 +31,7 @@ class Bench:
     def __init__(self, fbdir, facts):
         self.facts = facts
         self.screen = Screen(fbdir)
+        self.drawing = ScreenDrawing()
         self.display = Display()
         self.hands = Hands()
 

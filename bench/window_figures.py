@@ -2,7 +2,8 @@
 
 Every figure is taken the same way for the quiz and for the floor program:
 the clock starts when the process is started or the click leaves, and stops
-when Xvfb's frame buffer first shows the result.
+when the X server first draws anything (a start) or when Xvfb's frame buffer
+first shows the box (a click).
 """
 
 import ctypes
@@ -18,10 +19,6 @@ from quizdriver.ui import UiError, wait_for
 # The middle of the car button's visible part, in client pixels; the floor's
 # button stands in the same place.
 BUTTON_POINT = (710, 92)
-# The window is hundreds of rows high: every sixteenth row of the screen is
-# enough to see it appear, and cheap enough to look at every half millisecond
-# without taking much of a core from the program being timed.
-PAINT_ROW_STEP = 16
 POLL_SECONDS = 0.0005
 
 _libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
@@ -89,18 +86,16 @@ class Run:
         # on the X server are device pixels.
         self.scale = float(env.get("QT_SCALE_FACTOR", "1"))
         # The pointer rests in the screen's last pixel, where no window opens:
-        # a window that opens under it changes the pointer's picture on the
-        # screen as it maps, and that change would be taken for its first paint.
+        # a window that opens under the pointer has hover looks and a pointer
+        # picture to set up as it starts, which would differ between programs.
         bench.hands.move(bench.screen.width - 1, bench.screen.height - 1)
-        time.sleep(0.05)  # the pointer drawn where it now rests before the screen is read
-        baseline = bench.screen.rows(bench.screen.whole(), PAINT_ROW_STEP)
+        time.sleep(0.05)  # the pointer drawn where it now rests before the clock starts
+        bench.drawing.forget()
         self.started = time.monotonic()
         self.process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if time_first_paint:
-            self.first_paint = _wait(
-                lambda: bench.screen.rows(bench.screen.whole(), PAINT_ROW_STEP) != baseline
-                and time.monotonic(), 20, "the first paint") - self.started
+            self.first_paint = bench.drawing.next_drawing(20) - self.started
             # Where the first paint's CPU went, read as soon as it is seen.
             self.threads_at_first_paint = thread_cpu_seconds(self.process.pid)
         self.window = _wait(self._main_window, 20, "the main window")

@@ -23,4 +23,6 @@ TEST_PACKAGES=(
     orca
     dpkg-dev file desktop-file-utils appstream appstream-compose lintian
     clang libclang-rt-14-dev
+    # The benchmark's word from the X server when the screen is first drawn on.
+    libxdamage1
 )
