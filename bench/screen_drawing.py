@@ -22,8 +22,6 @@ _xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6"
 _xlib.XConnectionNumber.argtypes = [ctypes.c_void_p]
 _xlib.XPending.argtypes = [ctypes.c_void_p]
 _xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-_xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-_xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 
 _xdamage = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
 _xdamage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
@@ -50,13 +48,9 @@ class ScreenDrawing:
             raise RuntimeError("the X server has no DAMAGE extension")
         self._notify = event_base.value + _DAMAGE_NOTIFY
         # Drawing into any window shows in the root window's damage.
-        self._damage = _xdamage.XDamageCreate(self._dpy, _xlib.XDefaultRootWindow(self._dpy),
-                                              _REPORT_NON_EMPTY)
+        self._damage = _xdamage.XDamageCreate(self._dpy, self._display.root, _REPORT_NON_EMPTY)
         self._event = (ctypes.c_long * 24)()
         self._display.sync()
-
-    def close(self):
-        self._display.close()
 
     def forget(self):
         """Forgets all drawing so far: the next drawing is reported afresh."""

@@ -117,6 +117,11 @@ class Display:
         """The Xlib Display pointer, for the XTEST extension (bench/xtest.py)."""
         return self._dpy
 
+    @property
+    def root(self):
+        """The screen's root window, for the DAMAGE extension (bench/screen_drawing.py)."""
+        return self._root
+
     def keycode(self, keysym):
         return _xlib.XKeysymToKeycode(self._dpy, keysym)
 
