@@ -168,10 +168,14 @@ void Form1::loadWindowedControls(QWidget* client)
     Command1->setEnabled(false);
     Command1->hide();
 
-    Text1 = new QLineEdit(fromUtf8(texts::kText1), client);
+    // Filled once its font is set: a text box shapes what it holds in every
+    // font it is given, and its text would otherwise be shaped first in the
+    // toolkit's default font, which it is never shown in.
+    Text1 = new QLineEdit(client);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(toPixels(layout::kText1));
     Text1->setFont(captionFont(layout::kText1Points));
+    Text1->setText(fromUtf8(texts::kText1));
     QPalette blackOnBlack = Text1->palette();
     blackOnBlack.setColor(QPalette::Text, QColor(layout::kBlack));
     blackOnBlack.setColor(QPalette::Base, QColor(layout::kBlack));
